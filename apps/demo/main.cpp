@@ -1,5 +1,6 @@
 // The demo: the library's components on the orders of a generated database.
-//   quil_demo [--db FILE] [--rows N] [--postgres URL] [--screenshot FILE]
+//   quil_demo [--db FILE] [--rows N] [--postgres URL] [--script FILE] [--screenshot FILE]
+// DemoScript.h describes the steps a script replays.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,8 +11,10 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 
 #include "DemoDatabase.h"
+#include "DemoScript.h"
 #include "framework/controls/Forms.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/SqlConnection.h"
@@ -26,6 +29,7 @@ struct Options {
   QString databaseFile;
   QString postgresUrl;
   QString screenshot;
+  QString script;
   qint64 rows = -1;  // -1: keep an existing database, or make the default size
 };
 
@@ -36,12 +40,14 @@ Options ParseOptions(const QApplication& app) {
   parser.addOption({"db", "SQLite database file (made when missing).", "file", "demo.db"});
   parser.addOption({"rows", "Make the database anew with this many orders.", "n"});
   parser.addOption({"postgres", "Use a PostgreSQL server: postgresql://user:password@host:port/db", "url"});
+  parser.addOption({"script", "Replay the keys and clicks of this file on the grid after start.", "file"});
   parser.addOption({"screenshot", "Render the main form offscreen into a PNG and quit.", "file"});
   parser.process(app);
   Options options;
   options.databaseFile = parser.value("db");
   options.postgresUrl = parser.value("postgres");
   options.screenshot = parser.value("screenshot");
+  options.script = parser.value("script");
   if (parser.isSet("rows")) options.rows = parser.value("rows").toLongLong();
   return options;
 }
@@ -89,10 +95,10 @@ public:
     orders->SetTableName(QStringLiteral("orders"));
     auto* source = new quil::TDataSource(&form_);
     source->SetDataSet(orders);
-    auto* grid = new quil::TQuilDBGrid(&form_);
-    grid->SetParent(&form_);
-    grid->SetAlign(quil::alClient);
-    grid->SetDataSource(source);
+    grid_ = new quil::TQuilDBGrid(&form_);
+    grid_->SetParent(&form_);
+    grid_->SetAlign(quil::alClient);
+    grid_->SetDataSource(source);
     orders->Open();
   }
 
@@ -101,9 +107,11 @@ public:
     form_.Handle()->activateWindow();
   }
   bool SaveScreenshot(const QString& file) { return form_.Handle()->grab().save(file, "PNG"); }
+  quil::TQuilDBGrid& Grid() { return *grid_; }
 
 private:
   quil::TForm form_;
+  quil::TQuilDBGrid* grid_ = nullptr;  // owned by form_
 };
 
 }  // namespace
@@ -114,6 +122,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const Options options = ParseOptions(app);
   try {
+    // A script that does not parse stops the demo before the database work starts.
+    std::optional<demo::Script> script;
+    if (!options.script.isEmpty()) script = demo::LoadScript(options.script);
     {
       QSqlDatabase db = OpenDatabase(options);
       if (options.rows >= 0 || !HasOrders(db)) {
@@ -127,12 +138,15 @@ int main(int argc, char** argv) {
     QSqlDatabase::removeDatabase(kConnection);
     TDemoForm form(options);
     form.Show();
-    if (!options.screenshot.isEmpty()) {
-      QTimer::singleShot(0, &app, [&] {
-        const bool saved = form.SaveScreenshot(options.screenshot);
-        app.exit(saved ? 0 : 1);
-      });
-    }
+    QTimer::singleShot(0, &app, [&] {
+      try {
+        if (script) demo::PlayScript(*script, form.Grid());
+        if (!options.screenshot.isEmpty()) app.exit(form.SaveScreenshot(options.screenshot) ? 0 : 1);
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "demo: %s\n", error.what());
+        app.exit(1);
+      }
+    });
     return app.exec();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "demo: %s\n", error.what());
