@@ -1,5 +1,6 @@
 // The demo: the library's components on the orders of a generated database.
 //   quil_demo [--db FILE] [--rows N] [--postgres URL] [--script FILE] [--screenshot FILE]
+//             [--visual-style NAME] [--drawing-style NAME] [--fixed-style NAME] [--ppi N]
 // DemoScript.h describes the steps a script replays.
 
 #include <QApplication>
@@ -16,10 +17,14 @@
 
 #include "DemoDatabase.h"
 #include "DemoScript.h"
+#include "framework/controls/Application.h"
 #include "framework/controls/Forms.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/SqlConnection.h"
 #include "framework/db/SqlTable.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/StyleServices.h"
+#include "framework/rtl/TypInfo.h"
 #include "grid/QuilDBGrids.h"
 
 namespace {
@@ -32,6 +37,10 @@ struct Options {
   QString screenshot;
   QString script;
   qint64 rows = -1;  // -1: keep an existing database, or make the default size
+  QString style;         // a registered style name; empty: the desktop's
+  QString drawingStyle;  // gdsClassic, gdsThemed or gdsGradient; empty: the grid's default
+  QString fixedStyle;    // fsDefault ... fsMild; empty: the grid's default
+  int ppi = 0;           // 0: the screen's
 };
 
 Options ParseOptions(const QApplication& app) {
@@ -43,6 +52,11 @@ Options ParseOptions(const QApplication& app) {
   parser.addOption({"postgres", "Use a PostgreSQL server: postgresql://user:password@host:port/db", "url"});
   parser.addOption({"script", "Replay the keys and clicks of this file on the grid after start.", "file"});
   parser.addOption({"screenshot", "Render the main form offscreen into a PNG and quit.", "file"});
+  parser.addOption({"visual-style", "Visual style: Windows (the desktop's), Quil Light or Quil Dark.", "name"});
+  parser.addOption({"drawing-style", "Grid drawing style: gdsClassic, gdsThemed or gdsGradient.", "name"});
+  parser.addOption({"fixed-style", "Face of the fixed cells: fsDefault, fsSoft, fsNice, fsFlat, fsGreat, fsGray, "
+                                   "fsFine or fsMild.", "name"});
+  parser.addOption({"ppi", "Pixels per inch to lay out for, such as 192 for 200%.", "n"});
   parser.process(app);
   Options options;
   options.databaseFile = parser.value("db");
@@ -50,6 +64,10 @@ Options ParseOptions(const QApplication& app) {
   options.screenshot = parser.value("screenshot");
   options.script = parser.value("script");
   if (parser.isSet("rows")) options.rows = parser.value("rows").toLongLong();
+  options.style = parser.value("visual-style");
+  options.drawingStyle = parser.value("drawing-style");
+  options.fixedStyle = parser.value("fixed-style");
+  options.ppi = parser.value("ppi").toInt();
   return options;
 }
 
@@ -100,8 +118,9 @@ public:
     grid_->SetParent(&form_);
     grid_->SetAlign(quil::alClient);
     grid_->SetDataSource(source);
+    ApplyLook(options);
     orders->Open();
-    ShowHeaderBands();
+    ArrangeColumns();
   }
 
   void Show() {
@@ -112,9 +131,33 @@ public:
   quil::TQuilDBGrid& Grid() { return *grid_; }
 
 private:
+  void ApplyLook(const Options& options) {
+    if (!options.style.isEmpty()) quil::TStyleManager::SetStyle(options.style);
+    if (!options.drawingStyle.isEmpty())
+      grid_->SetDrawingStyle(
+          quil::TGridDrawingStyle(EnumValue(quil::TypeInfo(quil::TGridDrawingStyle{}), options.drawingStyle)));
+    if (!options.fixedStyle.isEmpty())
+      grid_->SetFixedStyle(quil::TFixedStyle(EnumValue(quil::TypeInfo(quil::TFixedStyle{}), options.fixedStyle)));
+    if (options.ppi > 0) {
+      // The form scales itself and its fonts as the framework does for a new resolution;
+      // the grid's title fonts and indicator are scaled here until the grid scales them.
+      quil::Screen->SetPixelsPerInchOverride(options.ppi);
+      form_.ScaleBy(options.ppi, 96);
+      for (quil::TFont* font : {grid_->Font(), grid_->TitleFont(), grid_->HeaderFont()})
+        font->SetHeight(quil::MulDiv(font->Height(), options.ppi, 96));
+      grid_->SetIndicatorWidth(quil::MulDiv(grid_->IndicatorWidth(), options.ppi, 96));
+    }
+  }
+
+  static int EnumValue(const quil::TEnumTypeInfo& type, const QString& name) {
+    const int value = quil::GetEnumValue(type, name);
+    if (value < 0) throw std::runtime_error("unknown value: " + name.toStdString());
+    return value;
+  }
+
   // Bands over the titles: "Order" over the dates and the payment, each with a band of
-  // its own below it.
-  void ShowHeaderBands() {
+  // its own below it; paid as a check box.
+  void ArrangeColumns() {
     quil::TQuilDBGridColumns* columns = grid_->Columns();
     columns->SetState(quil::csCustomized);
     const std::pair<const char*, const char*> bands[] = {
@@ -123,6 +166,7 @@ private:
     for (const auto& [field, header] : bands)
       if (quil::TQuilColumn* column = grid_->FindColumn(QString::fromLatin1(field)))
         column->Title()->SetHeader(QString::fromLatin1(header));
+    if (quil::TQuilColumn* paid = grid_->FindColumn(QStringLiteral("paid"))) paid->SetCheckBox(true);
   }
 
   quil::TForm form_;
